@@ -1,0 +1,54 @@
+#include "engine/UntrustedXml.h"
+
+#include <algorithm>
+#include <array>
+
+namespace mivane
+{
+namespace
+{
+
+// A saved state is one tag in less than a kilobyte.
+constexpr std::size_t maxTextBytes = 64 * 1024; // parts of the parser take quadratic time
+constexpr std::ptrdiff_t maxTags = 256;         // it recurses once for each level of nesting
+
+/** The parser expands a document's own entities without limit, and overruns an unfinished reference. */
+bool hasOnlyBuiltInReferences(std::string_view text)
+{
+    static constexpr std::array builtIn{"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#"};
+
+    for (auto at = text.find('&'); at != text.npos; at = text.find('&', at + 1))
+    {
+        const auto rest = text.substr(at);
+
+        if (rest.find(';') == rest.npos ||
+            std::ranges::none_of(builtIn, [rest](const char* start) { return rest.starts_with(start); }))
+            return false;
+    }
+
+    return true;
+}
+
+/** The parser takes a text that breaks off inside its first tag for a whole element. */
+bool closesATag(std::string_view text)
+{
+    return text.find('>') != text.npos;
+}
+
+} // namespace
+
+std::unique_ptr<juce::XmlElement> parseUntrustedXml(std::string_view text)
+{
+    if (text.size() > maxTextBytes || std::ranges::count(text, '<') > maxTags || !closesATag(text) ||
+        !hasOnlyBuiltInReferences(text))
+        return nullptr;
+
+    // Broken UTF-8 can carry the parser past the end of the text, and all that we read is ASCII.
+    std::string ascii(text);
+    std::ranges::replace_if(
+        ascii, [](unsigned char byte) { return byte > 0x7f; }, '_');
+
+    return juce::XmlDocument::parse(juce::String(ascii));
+}
+
+} // namespace mivane
