@@ -1,0 +1,192 @@
+#pragma once
+
+#include "vst/JuceWrapper.h"
+
+#include "engine/MivaneAudioProcessor.h"
+
+#include <optional>
+#include <string_view>
+
+namespace mivane
+{
+
+/** JUCE's VST wrapper, with our own answers wherever the wrapper's would misdescribe the instrument to
+    a host. Every other call passes through.
+
+    It runs on whichever thread the host calls from, takes no lock of its own and makes no sound.
+    It deletes itself on effClose.
+*/
+class CorrectedWrapper final : public JuceVSTWrapper
+{
+public:
+    CorrectedWrapper(Vst2::audioMasterCallback host, std::unique_ptr<juce::AudioProcessor>&& owned)
+        : CorrectedWrapper(host, static_cast<MivaneAudioProcessor&>(*owned), std::move(owned))
+    {
+    }
+
+private:
+    static constexpr float fallbackSampleRateHz = 44100;
+    static constexpr intptr_t fallbackBlockSamples = 1024;
+    static constexpr std::size_t parameterNameBytes = 16;
+    static constexpr int numPins = 2;
+
+    CorrectedWrapper(Vst2::audioMasterCallback host, MivaneAudioProcessor& processorToWrap,
+                     std::unique_ptr<juce::AudioProcessor>&& owned)
+        : JuceVSTWrapper(host, std::move(owned)), instrument(processorToWrap)
+    {
+        auto& effect = *getAEffect();
+        effect.numPrograms = instrument.getNumPrograms(); // the wrapper claims at least one
+        effect.dispatcher = [](Vst2::AEffect* e, auto... arguments) { return of(e).dispatch(arguments...); };
+        effect.processReplacing = [](Vst2::AEffect* e, auto... arguments) { of(e).render(arguments...); };
+
+        // The wrapper has its own value for an unknown index, and allocates on each thread's first change.
+        effect.getParameter = [](Vst2::AEffect* e, int32_t i) { return of(e).instrument.getParameter(i); };
+        effect.setParameter = [](Vst2::AEffect* e, int32_t i, float v)
+        { of(e).instrument.setParameter(i, v); };
+    }
+
+    static CorrectedWrapper& of(Vst2::AEffect* effect)
+    {
+        return static_cast<CorrectedWrapper&>(*static_cast<JuceVSTWrapper*>(effect->object));
+    }
+
+    intptr_t dispatch(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt)
+    {
+        switch (opcode)
+        {
+            // Answered here.
+            case Vst2::effGetParamName:
+                instrument.getParameterName(index).copyToUTF8(static_cast<char*>(ptr), parameterNameBytes);
+                return 0;
+            case Vst2::effGetParamDisplay:
+            case Vst2::effGetParamLabel:
+            case Vst2::effGetProgramName: // the wrapper would leave the host's buffer as it found it
+                *static_cast<char*>(ptr) = '\0';
+                return 0;
+            case Vst2::effCanBeAutomated:
+                return 1;
+            case Vst2::effCanDo:
+                return canDo(static_cast<const char*>(ptr));
+            case Vst2::effGetInputProperties:
+                return describePin(ptr, index, instrument.getInputChannelName(index), inputArrangement);
+            case Vst2::effGetOutputProperties:
+                return describePin(ptr, index, instrument.getOutputChannelName(index), outputArrangement);
+            case Vst2::effSetSpeakerArrangement:
+                return arrangeSpeakers(reinterpret_cast<const Vst2::VstSpeakerArrangement*>(value),
+                                       static_cast<const Vst2::VstSpeakerArrangement*>(ptr));
+            case Vst2::effGetSpeakerArrangement:
+            case Vst2::effSetBypass: // the wrapper's bypass would sound the inputs and lose note-offs
+                return 0;
+            case Vst2::effProcessEvents:
+                return queueMidi(*static_cast<const Vst2::VstEvents*>(ptr));
+
+            // Prepared here, then passed on.
+            case Vst2::effSetSampleRate:
+                opt = opt > 0 ? opt : fallbackSampleRateHz;
+                break;
+            case Vst2::effSetBlockSize:
+                value = value > 0 ? value : fallbackBlockSamples;
+                break;
+            case Vst2::effMainsChanged:
+                resumed = value != 0;
+                break;
+            case Vst2::effClose:
+                closeForgottenEditor();
+                break;
+            default:
+                break;
+        }
+
+        return dispatcherCB(getAEffect(), opcode, index, value, ptr, opt);
+    }
+
+    /** 1 for yes, -1 for no, 0 for a text that we do not know. */
+    static intptr_t canDo(std::string_view text)
+    {
+        static constexpr std::array yes{"receiveVstEvents", "receiveVstMidiEvent", "receiveVstMidiEvents",
+                                        "receiveVstTimeInfo", "conformsToWindowRules"};
+        static constexpr std::array no{"sendVstEvents", "sendVstMidiEvent", "sendVstMidiEvents",
+                                       "openCloseAnyThread"};
+        return std::ranges::count(yes, text) - std::ranges::count(no, text);
+    }
+
+    static bool describePin(void* ptr, int index, const juce::String& name,
+                            std::optional<int32_t> arrangement)
+    {
+        if (!juce::isPositiveAndBelow(index, numPins))
+            return false;
+
+        auto& pin = *static_cast<Vst2::VstPinProperties*>(ptr);
+        name.copyToUTF8(pin.label, sizeof pin.label);
+        name.copyToUTF8(pin.shortLabel, sizeof pin.shortLabel);
+        pin.flags = arrangement ? Vst2::kVstPinUseSpeaker : Vst2::kVstPinIsActive | Vst2::kVstPinIsStereo;
+        pin.arrangementType = arrangement.value_or(0);
+        return true;
+    }
+
+    /** Only the channel counts decide; the wrapper would also judge the arrangements' types. */
+    bool arrangeSpeakers(const Vst2::VstSpeakerArrangement* input, const Vst2::VstSpeakerArrangement* output)
+    {
+        const auto channelsOf = juce::AudioChannelSet::canonicalChannelSet;
+
+        if (input == nullptr || output == nullptr ||
+            !instrument.setBusesLayout({{channelsOf(input->numChannels)}, {channelsOf(output->numChannels)}}))
+            return false;
+
+        inputArrangement = input->type;
+        outputArrangement = output->type;
+        return true;
+    }
+
+    /** Leaves out system-exclusive dumps: we ignore them, but JUCE would allocate a copy while rendering. */
+    bool queueMidi(const Vst2::VstEvents& events)
+    {
+        resumeIfHostHasNot();
+
+        for (int i = 0; i < events.numEvents; ++i)
+        {
+            auto* const event = std::data(events.events)[i];
+
+            if (event != nullptr && event->type == Vst2::kVstMidiType)
+            {
+                Vst2::VstEvents one{1, 0, {event}};
+                dispatcherCB(getAEffect(), Vst2::effProcessEvents, 0, 0, &one, 0);
+            }
+        }
+
+        return true;
+    }
+
+    void render(float** inputs, float** outputs, int32_t numSamples)
+    {
+        resumeIfHostHasNot();
+        processReplacing(inputs, outputs, numSamples);
+    }
+
+    /** The wrapper does this too, but it loses that block's notes, and after a suspend it crashes instead. */
+    void resumeIfHostHasNot()
+    {
+        if (!resumed.exchange(true))
+            resume();
+    }
+
+    /** On Linux the wrapper would restart its message thread halfway through deleting an editor that the
+        host has left open, and that thread would paint a window that is gone.
+    */
+    void closeForgottenEditor()
+    {
+#if JUCE_LINUX
+        if (instrument.getActiveEditor() != nullptr)
+        {
+            const juce::SharedResourcePointer<juce::HostDrivenEventLoop> keepsMessageThreadStopped;
+            deleteEditor(/* canDeleteLaterIfModal */ false);
+        }
+#endif
+    }
+
+    MivaneAudioProcessor& instrument;
+    std::optional<int32_t> inputArrangement, outputArrangement; // the types last accepted
+    std::atomic<bool> resumed = false;
+};
+
+} // namespace mivane
