@@ -139,3 +139,13 @@ TEST_F(FilterSlot, RecoversFromTheEdgesOfItsRange)
         }
     }
 }
+
+TEST_F(FilterSlot, RingsOutWithoutDenormals)
+{
+    startNoteAt(44100);
+    plugin.set(global.type, lowPass);
+    const auto samples = plugin.render(4096, {noteOff(100, 57)})[0];
+
+    EXPECT_NE(samples[200], 0);
+    EXPECT_TRUE(std::ranges::none_of(samples, [](float x) { return std::fpclassify(x) == FP_SUBNORMAL; }));
+}

@@ -162,7 +162,7 @@ TEST(State, ARefusedBlockChangesNothing)
         blockOf(R"(<OTHER Osc1Shape="1"/>)"),
         blockOf(opening + " Osc1Detune=\""),
         blockOf(opening + "><a>"),
-        blockOf(opening + '>' + repeated("<a>", 20'000)),
+        blockOf(opening + '>' + repeated("<a>", 9'000) + repeated("</a>", 9'000) + "</THESTATE>"),
         blockOf(opening + '>' + repeated("<a>", 1'000'000) + repeated("</a>", 1'000'000) + "</THESTATE>"),
         blockOf(opening + " a=\"" + repeated("&amp;", 1'000'000) + "\"/>"),
         blockOf(opening + "><a b=\"&#x"),
