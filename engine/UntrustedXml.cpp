@@ -35,12 +35,23 @@ bool closesATag(std::string_view text)
     return text.find('>') != text.npos;
 }
 
+/** A processing instruction inside an element, with text after it, sends the parser round in circles. */
+bool hasNoInstructionAfterTheFirstTag(std::string_view text)
+{
+    return text.find("<?", text.find('<') + 1) == text.npos;
+}
+
+bool isSafeToParse(std::string_view text)
+{
+    return text.size() <= maxTextBytes && std::ranges::count(text, '<') <= maxTags && closesATag(text) &&
+           hasOnlyBuiltInReferences(text) && hasNoInstructionAfterTheFirstTag(text);
+}
+
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parseUntrustedXml(std::string_view text)
 {
-    if (text.size() > maxTextBytes || std::ranges::count(text, '<') > maxTags || !closesATag(text) ||
-        !hasOnlyBuiltInReferences(text))
+    if (!isSafeToParse(text))
         return nullptr;
 
     // Broken UTF-8 can carry the parser past the end of the text, and all that we read is ASCII.

@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <clocale>
+#include <iterator>
 #include <random>
+#include <sstream>
 
 using namespace parameters;
 using namespace std::string_literals;
@@ -162,6 +164,7 @@ TEST(State, ARefusedBlockChangesNothing)
         blockOf(R"(<OTHER Osc1Shape="1"/>)"),
         blockOf(opening + " Osc1Detune=\""),
         blockOf(opening + "><a>"),
+        blockOf(opening + "><?a?>text</THESTATE>"),
         blockOf(opening + '>' + repeated("<a>", 9'000) + repeated("</a>", 9'000) + "</THESTATE>"),
         blockOf(opening + '>' + repeated("<a>", 1'000'000) + repeated("</a>", 1'000'000) + "</THESTATE>"),
         blockOf(opening + " a=\"" + repeated("&amp;", 1'000'000) + "\"/>"),
@@ -180,19 +183,20 @@ TEST(State, ARefusedBlockChangesNothing)
 
 TEST(State, MangledBlocksDoNoHarm)
 {
-    const std::string splinters[]{"<",         ">",    "/>",  "</a>", "<a>",  "\"",  "'",  "=",
-                                  "&",         "&#",   "&#x", ";",    "<!--", "-->", "<?", "<![CDATA[",
-                                  "<!DOCTYPE", "\xF0", "\0"s, "e99",  "-",    "nan"};
+    std::istringstream list(
+        R"(< > /> </a> <a> " ' = & &# &#x ; <!-- --> <? ?> <![CDATA[ ]]> <!DOCTYPE e99 - nan)"
+        " \xF0 \0"s);
+    const std::vector<std::string> splinters(std::istream_iterator<std::string>(list), {});
     Instrument plugin;
     plugin.prepare(44100, 16);
     std::mt19937 random;
 
-    for (int round = 0; round < 3000; ++round)
+    for (int round = 0; round < 20'000; ++round)
     {
-        auto text = defaultText;
+        auto text = round % 3 == 0 ? defaultText : opening + "><a b='c'>text</a><!-- d --></THESTATE>";
 
         for (auto edits = random() % 6; edits > 0; --edits)
-            text.insert(random() % text.size(), splinters[random() % std::size(splinters)]);
+            text.insert(random() % text.size(), splinters[random() % splinters.size()]);
 
         plugin.restoreState(blockOf(round % 2 == 0 ? text : text.substr(0, random() % text.size())));
         ASSERT_LT(peak(plugin.render(16, {noteOn(0, 60)})[0]), INFINITY) << text;
