@@ -76,7 +76,9 @@ TEST(Parameter, ChangesAndRestoresMayRaceWithRendering)
     const auto initialState = plugin.saveState();
     plugin.prepare(44100, 64);
     std::atomic<int> changes = 0, restores = 0;
-    const auto pause = [] { std::this_thread::sleep_for(std::chrono::microseconds(50)); };
+
+    // The callback lock is not fair, so a thread that never rests would starve the others.
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
 
     const std::jthread automation(
         [&](std::stop_token stop)
@@ -92,7 +94,7 @@ TEST(Parameter, ChangesAndRestoresMayRaceWithRendering)
                 plugin.restoreState(restores % 2 == 0 ? plugin.saveState() : initialState);
         });
 
-    for (int block = 0; block < 500 || changes < 500 || restores < 50; ++block)
+    for (int block = 0; block < 500 || changes < 500 || restores < 50; ++block, pause())
     {
         if (block % 50 == 0)
             plugin.prepare(block % 100 == 0 ? 48000 : 44100, 64);

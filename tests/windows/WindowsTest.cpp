@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <bit>
 #include <cstring>
 #include <fstream>
 
@@ -16,7 +17,7 @@ std::string recordedOnLinux(const std::string& name)
     return {std::istreambuf_iterator(file), {}};
 }
 
-void expectLinuxPerformance(bool withFilters)
+void expectLinuxPerformance(Instrument& plugin, bool withFilters)
 {
     const std::string name = withFilters ? "filtered" : "plain";
     const auto bytes = recordedOnLinux(name + ".samples");
@@ -25,7 +26,6 @@ void expectLinuxPerformance(bool withFilters)
     ASSERT_GT(peak(expected), 0.1);
 
     // A gliding filter hears the last bit of every sine and cosine, where the C libraries may differ.
-    Instrument plugin;
     EXPECT_TRUE(sameSamples(perform(plugin, withFilters), expected, withFilters ? 1e-6f : 0));
     EXPECT_EQ(plugin.saveState(), recordedOnLinux(name + ".state"));
 
@@ -34,28 +34,53 @@ void expectLinuxPerformance(bool withFilters)
     EXPECT_EQ(reopened.values(), plugin.values());
 }
 
-/** Calls the function with the stack this many bytes below a multiple of 16. */
-void callWithSkewedStack(void (*function)(), int skewBytes)
+/** Calls a C function of up to six arguments, from a stack that has been moved off its alignment. */
+template <int skewBytes, class Function>
+intptr_t callSkewed(Function* function, auto... arguments)
 {
-    asm volatile("mov %%esp, %%esi \n and $-16, %%esp \n sub %1, %%esp \n call *%0 \n mov %%esi, %%esp"
-                 : "+a"(function), "+c"(skewBytes)
-                 :
+    const std::array<uint32_t, 6> words{std::bit_cast<uint32_t>(arguments)...};
+    const uint32_t* first = words.data();
+    auto functionThenResult = reinterpret_cast<intptr_t>(function);
+
+    asm volatile("mov %%esp, %%esi \n and $-16, %%esp \n sub %2, %%esp \n"
+                 "push 20(%1) \n push 16(%1) \n push 12(%1) \n push 8(%1) \n push 4(%1) \n push (%1) \n"
+                 "call *%0 \n mov %%esi, %%esp"
+                 : "+a"(functionThenResult), "+c"(first)
+                 : "i"(skewBytes)
                  : "edx", "esi", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "memory",
                    "cc");
+    return functionThenResult;
+}
+
+template <int skewBytes>
+void expectLinuxPerformanceFromSkewedStack()
+{
+    Instrument plugin;
+    auto& effect = *plugin.effect;
+    static const Vst2::AEffect straight = effect;
+    effect.dispatcher = [](auto... all) { return callSkewed<skewBytes>(straight.dispatcher, all...); };
+    effect.setParameter = [](auto... all) { callSkewed<skewBytes>(straight.setParameter, all...); };
+    effect.processReplacing = [](auto... all) { callSkewed<skewBytes>(straight.processReplacing, all...); };
+    expectLinuxPerformance(plugin, true);
 }
 
 } // namespace
 
 TEST(Windows, PlaysAndSavesLikeLinux)
 {
-    expectLinuxPerformance(false);
-    expectLinuxPerformance(true);
+    for (const bool withFilters : {false, true})
+    {
+        Instrument plugin;
+        expectLinuxPerformance(plugin, withFilters);
+    }
 }
 
 TEST(Windows, PlaysOnAStackAlignedToOnlyFourBytes)
 {
-    for (const int skewBytes : {4, 8, 12})
-        callWithSkewedStack([] { expectLinuxPerformance(true); }, skewBytes);
+    expectLinuxPerformanceFromSkewedStack<0>();
+    expectLinuxPerformanceFromSkewedStack<4>();
+    expectLinuxPerformanceFromSkewedStack<8>();
+    expectLinuxPerformanceFromSkewedStack<12>();
 }
 
 TEST(Windows, CarriesItsVersionRecord)
