@@ -21,7 +21,7 @@ as_root() {
     elif command -v sudo >/dev/null; then
         sudo "$@"
     else
-        fail "this needs root, and there is no sudo. As root, run: $*"
+        fail "there is no sudo: install those packages as root, or run this script as root"
     fi
 }
 
