@@ -4,6 +4,7 @@
 
 #include "engine/MivaneAudioProcessor.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,7 @@ public:
     }
 
 private:
+    static constexpr float minSampleRateHz = 1;
     static constexpr float fallbackSampleRateHz = 44100;
     static constexpr intptr_t fallbackBlockSamples = 1024;
     static constexpr std::size_t parameterNameBytes = 16;
@@ -79,16 +81,22 @@ private:
                 return 0;
             case Vst2::effProcessEvents:
                 return queueMidi(*static_cast<const Vst2::VstEvents*>(ptr));
+            case Vst2::effMainsChanged:
+                resumed = value != 0;
+
+                if (value != 0)
+                    resumeWithSpares();
+                else
+                    suspend();
+
+                return 0;
 
             // Prepared here, then passed on.
             case Vst2::effSetSampleRate:
-                opt = opt > 0 ? opt : fallbackSampleRateHz;
+                opt = std::isfinite(opt) && opt >= minSampleRateHz ? opt : fallbackSampleRateHz;
                 break;
             case Vst2::effSetBlockSize:
                 value = value > 0 ? value : fallbackBlockSamples;
-                break;
-            case Vst2::effMainsChanged:
-                resumed = value != 0;
                 break;
             case Vst2::effClose:
                 closeForgottenEditor();
@@ -145,11 +153,15 @@ private:
 
         for (int i = 0; i < events.numEvents; ++i)
         {
-            auto* const event = std::data(events.events)[i];
+            const auto* const event = std::data(events.events)[i];
 
             if (event != nullptr && event->type == Vst2::kVstMidiType)
             {
-                Vst2::VstEvents one{1, 0, {event}};
+                // JUCE would skip an event from before the block, and a skipped note-off is a stuck note.
+                auto copy = *event;
+                copy.deltaFrames = std::max(copy.deltaFrames, 0);
+
+                Vst2::VstEvents one{1, 0, {&copy}};
                 dispatcherCB(getAEffect(), Vst2::effProcessEvents, 0, 0, &one, 0);
             }
         }
@@ -157,17 +169,44 @@ private:
         return true;
     }
 
-    void render(float** inputs, float** outputs, int32_t numSamples)
+    /** A spare stands in for an output that the host leaves out or gives twice. The wrapper would make
+        its own, keep it for good, and overrun it in a long block.
+    */
+    void render(float** /* inputs */, float** outputs, int32_t numSamples)
     {
         resumeIfHostHasNot();
-        processReplacing(inputs, outputs, numSamples);
+        std::array<float*, numPins> channels{};
+
+        for (int pin = 0; pin < instrument.getTotalNumOutputChannels(); ++pin)
+        {
+            const bool isUsable = outputs[pin] != nullptr && (pin == 0 || outputs[pin] != outputs[0]);
+            channels[static_cast<std::size_t>(pin)] = isUsable ? outputs[pin] : spareFor(pin, numSamples);
+        }
+
+        // In place, because the inputs are never heard and the wrapper would copy from one that is left out.
+        processReplacing(channels.data(), channels.data(), numSamples);
+    }
+
+    /** The spares never shrink to the block: empty ones would share an address, like one given twice. */
+    float* spareFor(int pin, int numSamples)
+    {
+        if (numSamples > spares.getNumSamples())
+            spares.setSize(numPins, numSamples);
+
+        return spares.getWritePointer(pin);
+    }
+
+    void resumeWithSpares()
+    {
+        resume();
+        spares.setSize(numPins, instrument.getBlockSize());
     }
 
     /** The wrapper does this too, but it loses that block's notes, and after a suspend it crashes instead. */
     void resumeIfHostHasNot()
     {
         if (!resumed.exchange(true))
-            resume();
+            resumeWithSpares();
     }
 
     /** On Linux the wrapper would restart its message thread halfway through deleting an editor that the
@@ -187,6 +226,7 @@ private:
     MivaneAudioProcessor& instrument;
     std::optional<int32_t> inputArrangement, outputArrangement; // the types last accepted
     std::atomic<bool> resumed = false;
+    juce::AudioSampleBuffer spares;
 };
 
 } // namespace mivane

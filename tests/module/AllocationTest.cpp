@@ -65,6 +65,14 @@ TEST(Allocation, NoneOnTheAudioThreadUpToThePreparedBlockSize)
         plugin.send(events);
         plugin.dispatch(Vst2::effProcessEvents, 0, 0, &sysexList);
         plugin.process(block);
+
+        float* const left = block[0].data();
+        std::array inputs{left, block[1].data()};
+
+        for (auto outputs : {std::array{left, left}, {nullptr, left}, {nullptr, nullptr}})
+            plugin.effect->processReplacing(plugin.effect, inputs.data(), outputs.data(),
+                                            static_cast<int>(numSamples));
+
         return allocations - before;
     };
 

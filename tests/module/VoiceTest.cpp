@@ -120,6 +120,19 @@ TEST(Voice, TakesEveryEventAtItsOwnSample)
     EXPECT_TRUE(sameSamples(actual[0], expected));
 }
 
+TEST(Voice, TakesAnEarlyEventAtTheFirstSampleAndLeavesTheHostsOwnAlone)
+{
+    Instrument plugin;
+    plugin.prepare(44100, 64);
+
+    Vst2::VstMidiEvent early{Vst2::kVstMidiType, sizeof early, -5, 0, 0, 0, {'\x90', 60, 127}, 0, 0, {}};
+    Vst2::VstEvents list{1, 0, {reinterpret_cast<Vst2::VstEvent*>(&early)}};
+    plugin.dispatch(Vst2::effProcessEvents, 0, 0, &list);
+
+    EXPECT_TRUE(sameSamples(plugin.render(64)[0], reference::Synth{.notes = {{60}}}.render(64)));
+    EXPECT_EQ(early.deltaFrames, -5);
+}
+
 TEST(Voice, TheLongestPlayingIsStolenEvenWhenLowestOrHighest)
 {
     std::vector events{noteOn(0, 0, 100), noteOn(0, 30, 50)};
@@ -141,6 +154,8 @@ TEST(Voice, EndsWhenKeysAndPedalsLetGo)
     const auto up = [](int pedal) { return controller(pedal, 0); };
     const std::pair<std::vector<host::MidiEvent>, long> cases[]{
         {{on, off}, 0},
+        {{on, noteOff(-1, 10)}, 0},
+        {{noteOff(-1, 10), noteOn(INT32_MIN, 10, 100)}, 100}, // in the host's order, however early
         {{on, {0, 0x91, 10, 7}, off}, 7},
         {{on, down(sustain), off}, 100},
         {{on, down(sustain), off, up(sustain)}, 0},
