@@ -29,10 +29,47 @@ bool hasOnlyBuiltInReferences(std::string_view text)
     return true;
 }
 
-/** The parser takes a text that breaks off inside its first tag for a whole element. */
-bool closesATag(std::string_view text)
+/** Empty when the document type does not end. Like the parser, this only counts brackets. */
+std::string_view afterDocumentType(std::string_view text)
 {
-    return text.find('>') != text.npos;
+    int depth = 0;
+
+    do
+    {
+        depth += text.starts_with('<') - text.starts_with('>');
+        text.remove_prefix(1);
+    } while (depth > 0 && !text.empty());
+
+    return text;
+}
+
+/** Steps over one character, or over the whole of something in which a '>' ends no tag.
+    Empty when that does not end.
+*/
+std::string_view afterNextPiece(std::string_view text)
+{
+    static constexpr std::pair<std::string_view, std::string_view> enclosures[]{
+        {"<?", "?>"}, {"<!--", "-->"}, {"\"", "\""}, {"'", "'"}};
+
+    for (const auto& [open, close] : enclosures)
+    {
+        if (text.starts_with(open))
+        {
+            const auto end = text.find(close, open.size());
+            return end == text.npos ? "" : text.substr(end + close.size());
+        }
+    }
+
+    return text.starts_with("<!DOCTYPE") ? afterDocumentType(text) : text.substr(1);
+}
+
+/** The parser takes a text that breaks off inside its opening tag for a whole element. */
+bool closesTheOpeningTag(std::string_view text)
+{
+    while (!text.empty() && !text.starts_with('>'))
+        text = afterNextPiece(text);
+
+    return !text.empty();
 }
 
 /** A processing instruction inside an element, with text after it, sends the parser round in circles. */
@@ -43,8 +80,9 @@ bool hasNoInstructionAfterTheFirstTag(std::string_view text)
 
 bool isSafeToParse(std::string_view text)
 {
-    return text.size() <= maxTextBytes && std::ranges::count(text, '<') <= maxTags && closesATag(text) &&
-           hasOnlyBuiltInReferences(text) && hasNoInstructionAfterTheFirstTag(text);
+    return text.size() <= maxTextBytes && std::ranges::count(text, '<') <= maxTags &&
+           closesTheOpeningTag(text) && hasOnlyBuiltInReferences(text) &&
+           hasNoInstructionAfterTheFirstTag(text);
 }
 
 } // namespace

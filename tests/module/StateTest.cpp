@@ -181,6 +181,33 @@ TEST(State, ARefusedBlockChangesNothing)
     }
 }
 
+TEST(State, ATextCutOffInsideItsOpeningTagChangesNothing)
+{
+    const std::string texts[]{R"(<?xml version="1.0"?>)" + opening + R"( Osc2Shape = '0' Osc3Shape="0" />)",
+                              "<!-- it's <a/> -->" + opening + R"( Osc2Shape="0"/>)",
+                              "<!DOCTYPE THESTATE [<!ELEMENT THESTATE EMPTY>]>" + opening + "/>",
+                              opening + R"( a="'/>" b='"/>' c="<!--" d="&gt;"/>)",
+                              opening + R"( <!-- "/> --> a=<!-- > -->""/>)"};
+
+    for (const auto& text : texts)
+    {
+        Instrument plugin;
+
+        for (std::size_t length = 1; length < text.size(); ++length)
+        {
+            plugin.restoreState(blockOf(text.substr(0, length)));
+            ASSERT_EQ(plugin.values(), defaults) << text.substr(0, length);
+        }
+
+        for (const auto* leftOver : {"", R"( Osc1Shape="0.)", "<a b="})
+        {
+            plugin.set(shape[0], 0);
+            plugin.restoreState(blockOf(text + leftOver));
+            EXPECT_EQ(plugin.get(shape[0]), 1) << text << leftOver;
+        }
+    }
+}
+
 TEST(State, MangledBlocksDoNoHarm)
 {
     std::istringstream list(
